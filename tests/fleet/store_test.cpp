@@ -534,11 +534,20 @@ TEST_P(FileStoreTest, NamesAFullDiskAndLosesNothing) {
     EXPECT_EQ(answers_in(where()).at(1).size, 4 << 20);
 }
 
+TEST_P(FileStoreTest, AFileOfAnotherKindIsNoStore) {
+    std::ofstream(where()) << std::string(5000, 'x');
+    EXPECT_EQ(message_of([&] { Store store(where()); }), where() + ": not a SQLite database");
+    EXPECT_EQ(message_of([&] { keeper_of(where(), {}); }), where() + ": not a SQLite database");
+    EXPECT_EQ(std::filesystem::file_size(where()), 5000U);
+}
+
 TEST(Store, MessagesShowNoPassword) {
     const std::string message =
         message_of([] { Store store("postgresql://tarn:secret@127.0.0.1:1/fleet?application_name=a@b"); });
     EXPECT_EQ(message.find("secret"), std::string::npos) << message;
     EXPECT_NE(message.find("postgresql://tarn@127.0.0.1:1/fleet"), std::string::npos) << message;
+    // The server's library reports on two lines, the second of which is indented.
+    EXPECT_EQ(message.find("\\x09"), std::string::npos) << message;
 }
 
 }  // namespace
